@@ -44,9 +44,10 @@ RadioSettings ParseRadioIni(std::string_view bytes, const RadioSettings& default
     lines.push_back(Trimmed(bytes.substr(start, end - start)));
     start = end + 1;
   }
-  // Each line as written, as far as the file goes: an empty text stays empty until saved.
+  // Each line as written, as far as the file goes: an empty text stays empty until saved. A text
+  // is cut to 512 bytes before its line end is trimmed, so that what is saved reads back the same.
   auto text = [&lines](size_t i, std::string& into) {
-    if (i < lines.size()) into = Cp1251ToUtf8(lines[i].substr(0, 512));
+    if (i < lines.size()) into = Cp1251ToUtf8(Trimmed(std::string_view(lines[i]).substr(0, 512)));
   };
   text(0, settings.station.name);
   text(1, settings.station.address);

@@ -141,6 +141,16 @@ TEST(RadioIni, AnEmptyStationLoadsAsWrittenAndIsSavedAsTheDefault) {
   EXPECT_FALSE(odd.on);
   EXPECT_EQ(odd.volume, 30);
   EXPECT_EQ(odd.filter, 0);
+  // A text whose first 512 bytes end in blanks reads as it will be saved: the second save keeps
+  // the first's station.
+  const RadioSettings blanks = ParseRadioIni(
+      "Radio X\n" + std::string(600, '\r') + "http://127.0.0.1/x\nLatvia\nL\n", defaults);
+  EXPECT_EQ(blanks.station.address, "");
+  const RadioSettings first = ParseRadioIni(RadioIniBytes(blanks, defaults), defaults);
+  const RadioSettings second = ParseRadioIni(RadioIniBytes(first, defaults), defaults);
+  EXPECT_EQ(first.station.name, defaults.station.name);
+  EXPECT_EQ(second.station.name, first.station.name);
+  EXPECT_EQ(second.station.address, first.station.address);
   const std::filesystem::path file =
       std::filesystem::path(::testing::TempDir()) / "radio_ini_test" / "ZefRadio.ini";
   std::filesystem::create_directories(file.parent_path());
