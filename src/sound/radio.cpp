@@ -109,6 +109,14 @@ int Radio::FillStationList(const std::vector<RadioStation>& all, int filter,
   if (shown.empty()) return -1;
   for (size_t i = 0; i < shown.size(); ++i)
     if (shown[i].name == settings_.station.name) return int(i);
+  // A name the state file's code page cannot hold comes back with "?" in it; the station's
+  // address still finds it, and the one playing goes on without a break.
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (!settings_.station.address.empty() && shown[i].address == settings_.station.address) {
+      settings_.station.name = shown[i].name;
+      return int(i);
+    }
+  }
   TuneStation(shown.front());
   return 0;
 }

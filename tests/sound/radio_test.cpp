@@ -115,6 +115,23 @@ TEST(Radio, FiltersTunesAndStepsTheVolume) {
   radio.TuneStation(dead);
   EXPECT_FALSE(player.playing);
 
+  // A station whose name the state file's code page cannot hold comes back from the file with
+  // "?" for its letters; its address finds it in the list again, and it plays on untouched.
+  const RadioSettings defaults = DefaultRadioSettings("http://127.0.0.1:8047");
+  RadioSettings korean = settings;
+  korean.station = ReadStationList(StationListBytes(
+      "KOR#KOR0001#서울 FM#Korea#http://127.0.0.1/seoul#\n"))[0];
+  const RadioSettings back = ParseRadioIni(RadioIniBytes(korean, defaults), defaults);
+  ASSERT_NE(back.station.name, korean.station.name);
+  const std::vector<RadioStation> with_seoul = ReadStationList(StationListBytes(
+      std::string(kList) + "KOR#KOR0001#서울 FM#Korea#http://127.0.0.1/seoul#\n"));
+  FakePlayer seoul_player;
+  Radio seoul(seoul_player);
+  seoul.Load(true, back);
+  EXPECT_EQ(seoul.FillStationList(with_seoul, 0, shown), 4);
+  EXPECT_EQ(seoul.Settings().station.name, "서울 FM");
+  EXPECT_TRUE(seoul_player.opened.empty());
+
   // Without its pictures or a list the radio stays off.
   Radio missing(player);
   missing.Load(false, settings);
