@@ -118,13 +118,13 @@ TEST(Radio, FiltersTunesAndStepsTheVolume) {
   // A station whose name the state file's code page cannot hold comes back from the file with
   // "?" for its letters; its address finds it in the list again, and it plays on untouched.
   const RadioSettings defaults = DefaultRadioSettings("http://127.0.0.1:8047");
+  const std::vector<RadioStation> with_seoul = ReadStationList(
+      StationListBytes(std::string(kList) + "KOR#KOR0001#서울 FM#Korea#http://127.0.0.1/seoul#\n"));
+  ASSERT_EQ(with_seoul.size(), 5u);
   RadioSettings korean = settings;
-  korean.station = ReadStationList(StationListBytes(
-      "KOR#KOR0001#서울 FM#Korea#http://127.0.0.1/seoul#\n"))[0];
+  korean.station = with_seoul[4];
   const RadioSettings back = ParseRadioIni(RadioIniBytes(korean, defaults), defaults);
   ASSERT_NE(back.station.name, korean.station.name);
-  const std::vector<RadioStation> with_seoul = ReadStationList(StationListBytes(
-      std::string(kList) + "KOR#KOR0001#서울 FM#Korea#http://127.0.0.1/seoul#\n"));
   FakePlayer seoul_player;
   Radio seoul(seoul_player);
   seoul.Load(true, back);
