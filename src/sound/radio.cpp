@@ -102,21 +102,26 @@ void Radio::Load(bool available, const RadioSettings& settings) {
   if (!available_) settings_.on = false;
 }
 
+int Radio::FindCurrentStation(const std::vector<RadioStation>& stations) {
+  for (size_t i = 0; i < stations.size(); ++i)
+    if (stations[i].name == settings_.station.name) return int(i);
+  if (settings_.station.address.empty()) return -1;
+  for (size_t i = 0; i < stations.size(); ++i) {
+    if (stations[i].address == settings_.station.address) {
+      settings_.station.name = stations[i].name;
+      return int(i);
+    }
+  }
+  return -1;
+}
+
 int Radio::FillStationList(const std::vector<RadioStation>& all, int filter,
                            std::vector<RadioStation>& shown) {
   settings_.filter = filter >= 0 && filter < kRadioFilters ? filter : 0;
   shown = FilterStations(all, settings_.filter);
   if (shown.empty()) return -1;
-  for (size_t i = 0; i < shown.size(); ++i)
-    if (shown[i].name == settings_.station.name) return int(i);
-  // A name the state file's code page cannot hold comes back with "?" in it; the station's
-  // address still finds it, and the one playing goes on without a break.
-  for (size_t i = 0; i < shown.size(); ++i) {
-    if (!settings_.station.address.empty() && shown[i].address == settings_.station.address) {
-      settings_.station.name = shown[i].name;
-      return int(i);
-    }
-  }
+  // Found by its address, the station playing goes on without a break.
+  if (const int current = FindCurrentStation(shown); current >= 0) return current;
   TuneStation(shown.front());
   return 0;
 }

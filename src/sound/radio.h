@@ -42,6 +42,10 @@ class Radio {
   bool Available() const { return available_; }
   const RadioSettings& Settings() const { return settings_; }
 
+  // The current station's entry in `stations`: the one of its name, else the one of its address
+  // (a name the state file's code page cannot hold comes back with "?" in it), whose name it
+  // then takes. -1 when neither is there.
+  int FindCurrentStation(const std::vector<RadioStation>& stations);
   // The stations of `filter` from the whole list; the current station's entry is selected, or
   // the first one, which is then tuned. Returns the selected index, -1 for an empty list.
   int FillStationList(const std::vector<RadioStation>& all, int filter,

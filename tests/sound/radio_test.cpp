@@ -128,6 +128,9 @@ TEST(Radio, FiltersTunesAndStepsTheVolume) {
   FakePlayer seoul_player;
   Radio seoul(seoul_player);
   seoul.Load(true, back);
+  EXPECT_EQ(seoul.FindCurrentStation(with_seoul), 4);
+  EXPECT_EQ(seoul.Hint("Radio"), "Radio: 서울 FM");
+  seoul.Load(true, back);
   EXPECT_EQ(seoul.FillStationList(with_seoul, 0, shown), 4);
   EXPECT_EQ(seoul.Settings().station.name, "서울 FM");
   EXPECT_TRUE(seoul_player.opened.empty());

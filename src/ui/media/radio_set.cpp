@@ -44,6 +44,8 @@ void RadioSet::Load(bool server_first) {
   LoadRadioSettings(radio_, files_, server_first, library.IsOpen(), http_);
   stations_.clear();
   if (const auto list = StationListFile(files_, server_first)) stations_ = ReadStationFile(*list);
+  // The hint names the station as the list does from the start.
+  radio_.FindCurrentStation(stations_);
   if (library.IsOpen()) {
     QStringList names = FixedPictures();
     for (const RadioStation& station : stations_)
